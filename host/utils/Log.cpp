@@ -1,0 +1,36 @@
+#include "host/utils/Log.h"
+
+#include <thread>
+
+#include "host/utils/SingletonDefinition.h"
+#include "host/utils/Time.h"
+
+log4cxx::LoggerPtr g_QZStdLogger;
+
+namespace utils {
+
+template class CSingletonT<CLogCenter>;
+
+std::string getThreadName() {
+    return format("%1%", std::this_thread::get_id());
+}
+
+void writeLogLine(int level, const LogOwner& owner, const char* function, const log4cxx::spi::LocationInfo& location,
+                  const std::string& message) {
+    const log4cxx::LevelPtr levelObject = log4cxx::Level::toLevel(level);
+    if (!levelObject) {
+        return;
+    }
+    const CLogCenter& center = *CSingletonT<CLogCenter>::instance();
+    if (owner.object) {
+        g_QZStdLogger->forcedLog(
+            levelObject, format("[%1%] [%2%::%3%] %4%", owner.object, owner.className, function, message), location);
+    } else if (center.isAsyncLog()) {
+        center.asyncLog(levelObject, format("[%1%] [%2%] [%3%] %4%", getThreadName(), getFormatedCurrentMilliseconds(),
+                                            function, message));
+    } else {
+        g_QZStdLogger->forcedLog(levelObject, format("[%1%] %2%", function, message), location);
+    }
+}
+
+}  // namespace utils
