@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "host/client/PersistService.h"
+
+namespace paper {
+
+// Throws std::runtime_error that names the file.
+QByteArray readFile(const QString& path);
+
+// The persistence service: one BSON file for each document, replaced atomically. Any thread may use it.
+class FileStore : public persist::CPersistService {
+public:
+    // Creates the folder and reads all that is in it. Throws std::runtime_error rather than overwrite a damaged file.
+    explicit FileStore(const std::string& folder);
+
+    bson::BSONObj readData(const std::string& section, const std::string& key) const override;
+    // A document that cannot be written still holds until the process ends.
+    bool writeData(const std::string& section, const std::string& key, const bson::BSONObj& document, bool) override;
+
+private:
+    const QDir m_folder;
+
+    mutable std::mutex m_mutex;
+    // File name -> document. Guarded by m_mutex, as are the files.
+    std::map<std::string, bson::BSONObj> m_documents;
+};
+
+}  // namespace paper
