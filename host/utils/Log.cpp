@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include <boost/algorithm/string/replace.hpp>
+
 #include "host/utils/SingletonDefinition.h"
 #include "host/utils/Time.h"
 
@@ -16,7 +18,9 @@ std::string getThreadName() {
 }
 
 void writeLogLine(int level, const LogOwner& owner, const char* function, const log4cxx::spi::LocationInfo& location,
-                  const std::string& message) {
+                  std::string message) {
+    // A zero byte in a client's text would cut the line short.
+    boost::replace_all(message, std::string_view("\0", 1), "\\0");
     const log4cxx::LevelPtr levelObject = log4cxx::Level::toLevel(level);
     if (!levelObject) {
         return;

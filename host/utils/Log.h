@@ -51,7 +51,7 @@ struct LogOwner {
 };
 
 void writeLogLine(int level, const LogOwner& owner, const char* function, const log4cxx::spi::LocationInfo& location,
-                  const std::string& message);
+                  std::string message);
 
 }  // namespace utils
 

@@ -3,7 +3,6 @@
 #include <QString>
 #include <locale>
 #include <string>
-#include <string_view>
 
 #include <boost/format.hpp>
 
@@ -15,19 +14,8 @@ std::string format(const char* pattern, const Arguments&... arguments) {
     return (boost::format(pattern, std::locale::classic()) % ... % arguments).str();
 }
 
-// The same for one text and one "%1%", without the cost of a stream: every order shows such a message.
-inline std::string format(const char* pattern, const std::string& argument) {
-    constexpr std::string_view kPlaceholder = "%1%";
-    const std::string_view text = pattern;
-    const std::size_t at = text.find(kPlaceholder);
-    if (at == std::string_view::npos) {
-        return format<std::string>(pattern, argument);
-    }
-    std::string result;
-    result.reserve(text.size() + argument.size());
-    result.append(text.substr(0, at)).append(argument).append(text.substr(at + kPlaceholder.size()));
-    return result;
-}
+// The same. A pattern with nothing but one "%1%" is filled without the cost of a stream: every order shows one.
+std::string format(const char* pattern, const std::string& argument);
 
 }  // namespace utils
 

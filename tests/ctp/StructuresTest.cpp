@@ -29,9 +29,14 @@ public:
         source = std::to_string(++m_count) + std::string(100, '.');
         m_fields.append(name, source.substr(0, width - 1));
     }
+    template <std::size_t Width>
+    void text(const char* name, char (&source)[Width]) {
+        m_fields.append(name, std::strcpy(source, std::to_string(++m_count).c_str()));
+    }
     // Only the low byte counts, with its sign.
-    void code(const char* name, int& source) {
-        source = 0x4500 + 100 + ++m_count;
+    template <class Code>
+    void code(const char* name, Code& source) {
+        source = static_cast<Code>(0x4500 + 100 + ++m_count);
         m_fields.append(name, 100 + m_count < 128 ? 100 + m_count : 100 + m_count - 256);
     }
     template <class Number>
@@ -353,80 +358,88 @@ TEST(CtpStructures, Position) {
     EXPECT_THAT(written(toCThostFtdcInvestorPositionField(position)), IsDocument(e.documentWith(shortOfToday)));
 }
 
-// Translates a refusal into zero-filled structures, and then one without a command into the same ones.
+// A refusal changes the members in `numbers` and the account's, and leaves every other as the caller set it.
 template <class Error, class Field>
-void expectTranslation(const BSONObj& expected) {
-    const auto error = makeRecord<Error>(account(), 1, "9999____123&5&12&3&7");
+void expectTranslation(Field field, Expected& e, const BSONObj& numbers) {
+    const BSONObj ids = BSON("BrokerID" << kBroker << "InvestorID" << kInvestor << "UserID" << kUser);
+    const auto error = makeRecord<Error>(account(), 1, "no interface id");
     error->errorId = 31;
     error->errorMsg = std::string(100, 'e');
-    Field field{};
     CThostFtdcRspInfoField info{};
     translate(*error, field, info);
-    EXPECT_THAT(written(field), IsDocument(expected));
+    EXPECT_THAT(written(field), IsDocument(e.documentWith(ids)));
     EXPECT_THAT(KD::toErrorDocument(info),
                 IsDocument(BSON("error" << BSON("ErrorID" << 31 << "ErrorMsg" << std::string(80, 'e')))));
 
-    error->commandInfo = nullptr;
+    error->commandInfo->remark = "9999____123&5&12&3&7";
     translate(*error, field, info);
-    EXPECT_THAT(written(field), IsDocument(expected));
+    EXPECT_THAT(written(field), IsDocument(e.documentWith(with(ids, numbers))));
 }
 
 TEST(CtpStructures, OrderError) {
+    CThostFtdcInputOrderField field{};
     Expected e;
-    e.fixed("BrokerID", kBroker);
-    e.fixed("InvestorID", kInvestor);
-    e.fixed("InstrumentID", "");
-    e.fixed("OrderRef", "5");
-    e.fixed("UserID", kUser);
-    e.fixed("OrderPriceType", 0);
-    e.fixed("Direction", 0);
-    e.fixed("CombOffsetFlag", "");
-    e.fixed("CombHedgeFlag", "");
-    e.fixed("LimitPrice", 0.0);
-    e.fixed("VolumeTotalOriginal", 0);
-    e.fixed("TimeCondition", 0);
-    e.fixed("GTDDate", "");
-    e.fixed("VolumeCondition", 0);
-    e.fixed("MinVolume", 0);
-    e.fixed("ContingentCondition", 0);
-    e.fixed("StopPrice", 0.0);
-    e.fixed("ForceCloseReason", 0);
-    e.fixed("IsAutoSuspend", false);
-    e.fixed("BusinessUnit", "");
-    e.fixed("RequestID", 12);
-    e.fixed("UserForceClose", false);
-    e.fixed("IsSwapOrder", false);
-    expectTranslation<COrderError, CThostFtdcInputOrderField>(e.document());
+    e.text("BrokerID", field.BrokerID);
+    e.text("InvestorID", field.InvestorID);
+    e.text("InstrumentID", field.InstrumentID);
+    e.text("OrderRef", field.OrderRef);
+    e.text("UserID", field.UserID);
+    e.code("OrderPriceType", field.OrderPriceType);
+    e.code("Direction", field.Direction);
+    e.text("CombOffsetFlag", field.CombOffsetFlag);
+    e.text("CombHedgeFlag", field.CombHedgeFlag);
+    e.number("LimitPrice", field.LimitPrice);
+    e.number("VolumeTotalOriginal", field.VolumeTotalOriginal);
+    e.code("TimeCondition", field.TimeCondition);
+    e.text("GTDDate", field.GTDDate);
+    e.code("VolumeCondition", field.VolumeCondition);
+    e.number("MinVolume", field.MinVolume);
+    e.code("ContingentCondition", field.ContingentCondition);
+    e.number("StopPrice", field.StopPrice);
+    e.code("ForceCloseReason", field.ForceCloseReason);
+    e.flag("IsAutoSuspend", field.IsAutoSuspend);
+    e.text("BusinessUnit", field.BusinessUnit);
+    e.number("RequestID", field.RequestID);
+    e.flag("UserForceClose", field.UserForceClose);
+    e.flag("IsSwapOrder", field.IsSwapOrder);
+    expectTranslation<COrderError>(field, e,
+                                   BSON("OrderRef"
+                                        << "5"
+                                        << "RequestID" << 12));
 }
 
 TEST(CtpStructures, CancelError) {
+    CThostFtdcOrderActionField field{};
     Expected e;
-    e.fixed("BrokerID", kBroker);
-    e.fixed("InvestorID", kInvestor);
-    e.fixed("OrderActionRef", 0);
-    e.fixed("OrderRef", "5");
-    e.fixed("RequestID", 12);
-    e.fixed("FrontID", 3);
-    e.fixed("SessionID", 7);
-    e.fixed("ExchangeID", "");
-    e.fixed("OrderSysID", "");
-    e.fixed("ActionFlag", 0);
-    e.fixed("LimitPrice", 0.0);
-    e.fixed("VolumeChange", 0);
-    e.fixed("ActionDate", "");
-    e.fixed("ActionTime", "");
-    e.fixed("TraderID", "");
-    e.fixed("InstallID", 0);
-    e.fixed("OrderLocalID", "");
-    e.fixed("ActionLocalID", "");
-    e.fixed("ParticipantID", "");
-    e.fixed("ClientID", "");
-    e.fixed("BusinessUnit", "");
-    e.fixed("OrderActionStatus", 0);
-    e.fixed("UserID", kUser);
-    e.fixed("StatusMsg", "");
-    e.fixed("InstrumentID", "");
-    expectTranslation<CCancelError, CThostFtdcOrderActionField>(e.document());
+    e.text("BrokerID", field.BrokerID);
+    e.text("InvestorID", field.InvestorID);
+    e.number("OrderActionRef", field.OrderActionRef);
+    e.text("OrderRef", field.OrderRef);
+    e.number("RequestID", field.RequestID);
+    e.number("FrontID", field.FrontID);
+    e.number("SessionID", field.SessionID);
+    e.text("ExchangeID", field.ExchangeID);
+    e.text("OrderSysID", field.OrderSysID);
+    e.code("ActionFlag", field.ActionFlag);
+    e.number("LimitPrice", field.LimitPrice);
+    e.number("VolumeChange", field.VolumeChange);
+    e.text("ActionDate", field.ActionDate);
+    e.text("ActionTime", field.ActionTime);
+    e.text("TraderID", field.TraderID);
+    e.number("InstallID", field.InstallID);
+    e.text("OrderLocalID", field.OrderLocalID);
+    e.text("ActionLocalID", field.ActionLocalID);
+    e.text("ParticipantID", field.ParticipantID);
+    e.text("ClientID", field.ClientID);
+    e.text("BusinessUnit", field.BusinessUnit);
+    e.code("OrderActionStatus", field.OrderActionStatus);
+    e.text("UserID", field.UserID);
+    e.text("StatusMsg", field.StatusMsg);
+    e.text("InstrumentID", field.InstrumentID);
+    expectTranslation<CCancelError>(field, e,
+                                    BSON("OrderRef"
+                                         << "5"
+                                         << "RequestID" << 12 << "FrontID" << 3 << "SessionID" << 7));
 }
 
 TEST(CtpStructures, InstrumentStatus) {

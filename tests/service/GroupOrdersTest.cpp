@@ -58,6 +58,7 @@ TEST_F(GroupOrders, TradeSplitsOverTheGroupByInstrumentKey) {
 
     EXPECT_THAT(host.quotes.requests.all(), ElementsAre("SHFE.rb2705"));
     EXPECT_THAT(host.trading.splits.takeOne(), IsSplitAt(3510));
+    EXPECT_THAT(host.quote->questions.all(), Each(Pair(5, 2)));
     EXPECT_THAT(batch->orders,
                 ElementsAre(IsOrder(host.first, 3, 51, "模型指令"), IsOrder(host.first, 2, 51, "模型指令")));
     EXPECT_THAT(std::tie(batch->commandType, batch->commandSubType, batch->accountWeights, batch->remark),
@@ -122,6 +123,14 @@ TEST_F(GroupOrders, PlaceCommandsSplitsByBareCodeAndAnswersLater) {
 
     batch->completionCallback({}, 42);
     EXPECT_THAT(client.drain(), ElementsAre(IsDocument(placementAnswer(seq, kSuccess, 42))));
+}
+
+TEST_F(GroupOrders, PlaceCommandsHandsOverAnEmptyBatchAndAnswersWithTheHostsRefusal) {
+    host.trading.volumes = {0, 0, 0, -1};
+    const CommandBatchPtr batch = placeCommands();
+    EXPECT_THAT(batch->orders, IsEmpty());
+    batch->completionCallback({17, "no"}, 0);
+    EXPECT_THAT(client.drain(), ElementsAre(IsDocument(placementAnswer(seq, errorOf(17, "no"), 0))));
 }
 
 TEST_F(GroupOrders, PlaceCommandsOnStocksForAClientThatLeaves) {

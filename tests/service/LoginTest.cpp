@@ -37,7 +37,7 @@ TEST_F(Login, AnswersTheSessionAndStoresItsNumbers) {
                                                                          << "20270104"
                                                                          << "sessionID" << 7)));
     EXPECT_THAT(client.call("ReqUserLogin"), IsDocument(BSON("error" << kSuccess << "tradingDay"
-                                                                     << "20270104")));
+                                                                     << "day of CFFEX")));
 }
 
 TEST_F(Login, NeedsAnInitialisedAccountOfThoseIds) {

@@ -79,6 +79,22 @@ TEST_F(Queries, CashNeedsExactlyOneAccountDetail) {
     EXPECT_THAT(cash(1, "1002"), IsDocument(BSON("error" << kSuccess << "funds" << 0.0)));
 }
 
+TEST_F(Queries, WithoutAStore) {
+    client.call("login", loginAs("1001"));
+    host.data->hidesStores = true;
+    EXPECT_THAT(holding("1001", "SHFE", "", 0), IsDocument(BSON("error" << kSuccess << "total" << 0)));
+    EXPECT_THAT(ctpQuery("1001", 0), HasError(-2, "未找到账号"));
+    EXPECT_THAT(client.call("login", loginAs("1001")), HasError(1, "账号未登录"));
+    expectRefusal(client.call("cash", BSON("brokerType" << 1 << "accountName"
+                                                        << "1001")),
+                  -1, "[模型指令] 取权益, 账号1001不存在");
+    expectRefusal(client.call("queryComands"), -1, "[交易API指令] 指令查询，指令0不存在");
+    expectRefusal(client.call("cancleCommands"), -1, "[交易API指令] 撤销指令，指令0不存在");
+    expectRefusal(client.call("cancelFromDll", BSON("reference"
+                                                    << "r")),
+                  -2, "[外部指令] 撤销指令, 未找到对应的指令, 任务编号为r");
+}
+
 TEST_F(Queries, GroupQueriesListEveryAccountsRecords) {
     const auto withoutStore = boost::make_shared<CAccountInfo>();
     host.user->groups[{kBrokerFutures, "group"}] = {{host.second, nullptr, withoutStore, host.first}, {}};

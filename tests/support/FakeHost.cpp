@@ -40,12 +40,17 @@ boost::shared_ptr<COrderCommand> makeCommand(int commandId, int status) {
     return command;
 }
 
+const StorePtr& FakeDataCenter::getAccountDataByKey(const std::string& accountKey) const {
+    return CDataCenter::getAccountDataByKey(hidesStores ? "no such key" : accountKey);
+}
+
 bool FakeTradeClient::placeCommands(const CommandBatchPtr& batch) {
     commandBatches.add(batch);
     return true;
 }
 
-bool FakeTradeClient::placeTasks(boost::shared_ptr<KD::CPlaceTasksParameter> batch, bool) {
+bool FakeTradeClient::placeTasks(boost::shared_ptr<KD::CPlaceTasksParameter> batch, bool option) {
+    EXPECT_TRUE(option);
     taskBatches.add(batch);
     return acceptsTasks;
 }
@@ -57,12 +62,14 @@ std::vector<long long> FakeTradeClient::splitEntrusts(KD::CSplitEntrustParameter
 }
 
 void FakeTradeClient::cancelCommand(int commandId, const int& operation, std::string userName, std::string remark,
-                                    std::string tradingDay, CancelCallback completion, bool) {
+                                    std::string tradingDay, CancelCallback completion, bool option) {
+    EXPECT_FALSE(option);
     cancels.add({commandId, operation, userName, remark, tradingDay, completion});
 }
 
 void FakeTradeClient::sendRawRequest(const AccountPtr& account, const BSONObj& request, const RawCallback& completion,
-                                     bool, int) {
+                                     bool option, int number) {
+    EXPECT_FALSE(option || number);
     rawRequests.add({account, request, completion});
 }
 

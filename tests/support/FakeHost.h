@@ -40,6 +40,15 @@ boost::shared_ptr<Record> makeRecord(const AccountPtr& account, int commandId = 
     return record;
 }
 
+struct FakeDataCenter : CDataCenter {
+    FakeDataCenter() : CDataCenter("20270104") {}
+    const StorePtr& getAccountDataByKey(const std::string& accountKey) const override;
+    std::string getExchangeTradingDay(const std::string& exchange) const override { return "day of " + exchange; }
+
+    // While set, the accounts are still listed but no key finds a store.
+    bool hidesStores = false;
+};
+
 struct FakeTradeClient : KD::CTradeClient {
     struct Cancel {
         int commandId;
@@ -83,9 +92,13 @@ struct FakeOrderClient : KD::COrderClient {
 };
 
 struct FakeQuote : KD::CPriceData {
-    double getOriginPrice(EPriceType, EOperationType) const override { return originPrice; }
+    double getOriginPrice(EPriceType priceType, EOperationType operationType) const override {
+        questions.add({priceType, operationType});
+        return originPrice;
+    }
 
     double originPrice = 0;
+    mutable Recorded<std::pair<int, int>> questions;
 };
 
 struct FakeQuoteClient : KD::CQuoteClient {
@@ -173,7 +186,7 @@ struct FakeHost {
         store(account, Record::kTypeId, record);
     }
 
-    const boost::shared_ptr<CDataCenter> data = boost::make_shared<CDataCenter>("20270104");
+    const boost::shared_ptr<FakeDataCenter> data = boost::make_shared<FakeDataCenter>();
     const std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>();
     KD::Registrations services;
     KD::CConfig& config = services.add<KD::CConfig>("127.0.0.1:0");
