@@ -1,25 +1,18 @@
 #include "ctp/Conversion.h"
 
-#include <boost/locale/utf.hpp>
+#include "host/utils/Text.h"
 
 namespace ctp {
 
 std::string_view cutText(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) {
-        return text;
-    }
-    namespace utf = boost::locale::utf;
-    std::size_t wholeCharacters = 0;
-    for (auto next = text.begin(); next != text.end();) {
-        const utf::code_point character = utf::utf_traits<char>::decode(next, text.end());
-        if (character == utf::illegal || character == utf::incomplete) {
-            return text.substr(0, maxBytes);
-        }
-        if (const std::size_t end = next - text.begin(); end <= maxBytes) {
-            wholeCharacters = end;
+    std::size_t end = maxBytes;
+    if (text.size() > maxBytes && utils::isUtf8(text)) {
+        const auto isInsideCharacter = [](unsigned char byte) { return (byte & 0xc0) == 0x80; };
+        while (isInsideCharacter(text[end])) {
+            --end;
         }
     }
-    return text.substr(0, wholeCharacters);
+    return text.substr(0, end);
 }
 
 }  // namespace ctp

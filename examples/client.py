@@ -5,11 +5,13 @@ Needs Debian's python3-bson. docs/protocol.md describes the messages.
 """
 import socket
 import sys
+import time
 
 import bson
 
 BROKER, USER, INSTRUMENT = "9999", "1001", "rb2705"
 ORDER_STATUS = {"0": "filled", "3": "queueing", "5": "cancelled"}
+PATIENCE = 30  # seconds
 ORDER_ENDED = 200  # the ErrorID of the push that ends every order, a successful one too
 
 
@@ -18,7 +20,7 @@ class Connection:
 
     def __init__(self, address):
         host, port = address.rsplit(":", 1)
-        self.socket = socket.create_connection((host, int(port)), timeout=30)
+        self.socket = socket.create_connection((host, int(port)), timeout=PATIENCE)
         self.socket.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.stream = self.socket.makefile("rb")
         self.seq = 0
@@ -67,8 +69,10 @@ def step(connection, title, function, until=None, **param):
     """Sends a request and prints what comes, up to its answer and a message that `until` accepts."""
     print(f"> {title}")
     seq = connection.send(function, **param)
-    answer, awaited = None, None
+    answer, awaited, deadline = None, None, time.monotonic() + PATIENCE
     while answer is None or (until and awaited is None):
+        if time.monotonic() > deadline:
+            sys.exit("  no push came: is pushEnabled off?")
         message = connection.receive()
         body = message["body"]
         if "seq" in message and (message["status"] or body.get("error", {}).get("id")):

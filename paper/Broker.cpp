@@ -8,6 +8,14 @@ using namespace qzservice;
 using utils::QZError;
 
 namespace paper {
+namespace {
+
+// The order client's batches have no completion, so this is all that tells of their refusal.
+void logRefusal(const char* reason) {
+    LOG_AT_LEVEL(utils::kLogInfo, "%1%", reason);
+}
+
+}  // namespace
 
 // Stopping a task and cancelling its command come to the same.
 class Broker::Task : public TaskImp {
@@ -64,18 +72,25 @@ bool Broker::placeCommands(const boost::shared_ptr<KD::CPlaceCommandParameter>& 
             completion(outcome, commandId);
         }
     };
-    if (batch->orders.empty()) {
-        LOG_AT_LEVEL(utils::kLogInfo, "refused a batch without orders");
-        m_thread.post([complete] { complete({kRefused, "the batch has no orders"}, 0); });
+    const auto refuse = [&](const char* reason) {
+        logRefusal(reason);
+        m_thread.post([complete, reason] { complete({kRefused, reason}, 0); });
         return false;
+    };
+    if (batch->orders.empty()) {
+        return refuse("the batch has no orders");
+    }
+    // Of two removals that race, only the one that takes the portfolio out may sell its positions.
+    if (batch->commandType == KD::kPortfolioRemovalBatch && !removePortfolioOf(batch->orders.front())) {
+        return refuse("the portfolio is gone");
     }
     place(*batch, [complete = std::move(complete)](int commandId, const TaskPtr&) { complete({}, commandId); });
-    if (batch->commandType == KD::kPortfolioRemovalBatch) {
-        const CCodeOrderParam& order = batch->orders.front();
-        m_data.getUserData()->remove(CPortfolio::kTypeId,
-                                     CPortfolio::genHashKey(order.portfolioKeyNumber, order.portfolioKeyText, 0));
-    }
     return true;
+}
+
+bool Broker::removePortfolioOf(const CCodeOrderParam& order) {
+    return m_data.getUserData()->remove(CPortfolio::kTypeId,
+                                        CPortfolio::genHashKey(order.portfolioKeyNumber, order.portfolioKeyText, 0));
 }
 
 bool Broker::placeTasks(boost::shared_ptr<KD::CPlaceTasksParameter> batch, bool) {

@@ -26,6 +26,7 @@ public:
 private:
     class Task;
 
+    bool removePortfolioOf(const qzservice::CCodeOrderParam& order);
     template <class Batch, class Complete>
     void place(const Batch& batch, Complete complete);
     // Call with m_mutex held, so that events are queued in the order in which they happened.

@@ -1,7 +1,10 @@
 #include "paper/FileStore.h"
 
 #include <QSaveFile>
+#include <cerrno>
 #include <stdexcept>
+
+#include <sys/file.h>
 
 #include "host/utils/Log.h"
 
@@ -24,8 +27,13 @@ QByteArray readFile(const QString& path) {
 }
 
 FileStore::FileStore(const std::string& folder) : m_folder(WD::sToQs(folder)) {
-    if (!m_folder.mkpath(".") || !m_folder.isReadable()) {
+    m_folder.mkpath(".");
+    m_lock.reset(opendir(folder.c_str()));
+    if (!m_lock) {
         throw std::runtime_error(folder + ": cannot be used as stateDir");
+    }
+    if (flock(dirfd(m_lock.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(folder + ": another quinbar-host is using this stateDir");
     }
     for (const QString& name : m_folder.entryList({"*.bson"}, QDir::AllEntries | QDir::System)) {
         const QString path = m_folder.filePath(name);

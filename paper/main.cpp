@@ -8,9 +8,12 @@
 
 #include <malloc.h>
 
+#include <boost/asio/io_service.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/patternlayout.h>
 
+#include "host/utils/Endpoint.h"
 #include "host/utils/Log.h"
 #include "paper/PaperHost.h"
 
@@ -39,6 +42,20 @@ void logToStderr(int level) {
     g_QZStdLogger->setLevel(log4cxx::Level::toLevel(level));
 }
 
+// The service would find out too, but only after it has logged its start. Binding without listening admits no client.
+void requireFreeAddress(const std::string& address) {
+    using boost::asio::ip::tcp;
+    std::string ip;
+    unsigned short port = 0;
+    utils::getIpPort(address, ip, port);
+    boost::asio::io_service loop;
+    tcp::acceptor probe(loop, tcp::v4());
+    probe.set_option(tcp::acceptor::reuse_address(true));
+    if (boost::system::error_code error; probe.bind({boost::asio::ip::make_address(ip), port}, error)) {
+        throw boost::system::system_error(error, "cannot listen on " + address);
+    }
+}
+
 void serve(const std::string& configPath) {
     // Blocked before any thread starts, so that only sigwait receives them.
     sigset_t stopSignals;
@@ -52,6 +69,9 @@ void serve(const std::string& configPath) {
     mallopt(M_TOP_PAD, 64 << 20);
 
     const paper::Config config = paper::readConfig(configPath);
+    if (!config.listenAddress.empty()) {
+        requireFreeAddress(config.listenAddress);
+    }
     logToStderr(config.logLevel);
     const paper::PaperHost host(config);
     std::cout << "listening on " << host.listenAddress() << std::endl;

@@ -25,9 +25,9 @@ void CAccountData::put(int typeId, std::uint64_t key, DataPtr record) {
     records.insert_or_assign(records.end(), key, std::move(record));
 }
 
-void CAccountData::remove(int typeId, std::uint64_t key) {
+bool CAccountData::remove(int typeId, std::uint64_t key) {
     const boost::unique_lock lock(m_mutex);
-    m_records[typeId].erase(key);
+    return m_records[typeId].erase(key) != 0;
 }
 
 const CAccountData::RecordMap& CAccountData::getTypeMap(const RecordsByType& records, const int& typeId) {

@@ -45,7 +45,8 @@ public:
 
     // Adds the record, or replaces the one under its key.
     void put(int typeId, std::uint64_t key, DataPtr record);
-    void remove(int typeId, std::uint64_t key);
+    // True when the record was there.
+    bool remove(int typeId, std::uint64_t key);
 
 private:
     static const RecordMap& getTypeMap(const RecordsByType& records, const int& typeId);

@@ -20,12 +20,13 @@ void NetConnection::send(std::string_view message) {
     m_unsentBytes += message.size();
     if (m_unsentBytes > kMaxUnsentBytes) {
         m_open = false;
+        m_overflowed = true;
         std::string().swap(m_queue);
     } else {
         m_queue.append(message);
     }
     // A transport that waits for a full socket to drain must still hear that it may stop.
-    if (m_wake && (!m_collectionDue || !m_open)) {
+    if (m_wake && (!m_collectionDue || m_overflowed)) {
         m_wake();
         m_collectionDue = true;
     }
@@ -60,6 +61,11 @@ bool NetConnection::settle() {
 std::size_t NetConnection::unsentBytes() const {
     const std::lock_guard lock(m_mutex);
     return m_unsentBytes;
+}
+
+bool NetConnection::hasOverflowed() const {
+    const std::lock_guard lock(m_mutex);
+    return m_overflowed;
 }
 
 std::string NetConnection::close() {

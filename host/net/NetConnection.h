@@ -41,6 +41,8 @@ public:
     // True when the queue is empty; the next message then wakes the transport again.
     bool settle();
     std::size_t unsentBytes() const;
+    // True once send() has had to give the queue up. The transport must then close the socket.
+    bool hasOverflowed() const;
     // Refuses further messages and gives up those not yet collected. `wake` is never called again.
     std::string close();
 
@@ -55,6 +57,7 @@ private:
     std::size_t m_unsentBytes = 0;
     bool m_collectionDue = false;
     bool m_open = true;
+    bool m_overflowed = false;
 };
 
 using ConnectionPtr = boost::shared_ptr<NetConnection>;

@@ -1,5 +1,6 @@
 #include "host/net/Session.h"
 
+#include <chrono>
 #include <utility>
 
 #include <boost/asio/post.hpp>
@@ -10,8 +11,10 @@
 namespace net {
 namespace {
 
-// The answers to the requests of one read leave in one write, unless they grow beyond this first.
-constexpr std::size_t kEagerWriteBytes = 64 << 10;
+// The requests of one read run in one turn and their answers leave in one write. A turn that takes longer or queues
+// more than this ends early, so that the client can read, other clients are served and a shutdown is noticed.
+constexpr std::chrono::milliseconds kTurn{1};
+constexpr std::size_t kTurnBytes = 128 << 10;
 // A write buffer that a burst made larger than this is given back.
 constexpr std::size_t kKeptBytes = 256 << 10;
 
@@ -84,13 +87,18 @@ void Session::onRead(const boost::system::error_code& error, std::size_t count) 
     }
 
     m_reader.commit(count);
+    serve();
+}
+
+// Runs the requests that have been read, and then reads on.
+void Session::serve() {
+    const auto endOfTurn = std::chrono::steady_clock::now() + kTurn;
     m_connection->hold();
     while (const auto request = m_reader.next()) {
         m_processor.process(*request, m_connection);
-        if (m_connection->unsentBytes() > kEagerWriteBytes) {
-            write();
-        }
-        if (!m_serving) {
+        if (m_connection->unsentBytes() > kTurnBytes || std::chrono::steady_clock::now() > endOfTurn) {
+            flush();
+            boost::asio::post(m_socket.get_executor(), handler(&Session::serve));
             return;
         }
     }
@@ -111,19 +119,7 @@ void Session::onWritable(const boost::system::error_code& error) {
 
 // Writes, and makes sure that whatever is left, or comes later, is written too.
 void Session::flush() {
-    write();
-    if (m_awaitingWritable || !m_socket.is_open()) {
-        return;
-    }
-    if (!m_serving) {
-        close();
-    } else if (!m_connection->settle()) {
-        boost::asio::post(m_socket.get_executor(), handler(&Session::flush));
-    }
-}
-
-void Session::write() {
-    if (m_serving && !m_connection->isOpen()) {
+    if (m_connection->hasOverflowed()) {
         closeBecause("more than 64 MiB wait unsent");
         return;
     }
@@ -137,8 +133,10 @@ void Session::write() {
     if (error == boost::asio::error::would_block) {
         m_awaitingWritable = true;
         m_socket.async_wait(Socket::wait_write, handler(&Session::onWritable));
-    } else if (error) {
+    } else if (error || !m_serving) {
         close();
+    } else if (!m_connection->settle()) {
+        boost::asio::post(m_socket.get_executor(), handler(&Session::flush));
     }
 }
 

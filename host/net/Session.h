@@ -41,9 +41,9 @@ private:
     void begin();
     void read();
     void onRead(const boost::system::error_code& error, std::size_t count);
+    void serve();
     void onWritable(const boost::system::error_code& error);
     void flush();
-    void write();
     boost::system::error_code writeCollected();
     void stopServing();
     void close();

@@ -10,6 +10,7 @@
 
 #include "host/net/RPCRequestProcessor.h"
 #include "host/rpc/Messages.h"
+#include "host/utils/Text.h"
 
 namespace qzservice {
 
@@ -45,9 +46,10 @@ inline bool readValue(const bson::BSONElement& element, double& out) {
     return element.isNumber() && std::isfinite(out);
 }
 
+// A text may be passed on to other clients, whose BSON readers would reject the whole message if it were not UTF-8.
 inline bool readValue(const bson::BSONElement& element, std::string& out) {
     out = element.str();
-    return element.type() == bson::BSONType::String;
+    return element.type() == bson::BSONType::String && utils::isUtf8(out);
 }
 
 // The result is a view into the request.

@@ -19,7 +19,8 @@ std::string getThreadName() {
 
 void writeLogLine(int level, const LogOwner& owner, const char* function, const log4cxx::spi::LocationInfo& location,
                   std::string message) {
-    // A zero byte in a client's text would cut the line short.
+    // A client's text must neither cut the line short nor start another.
+    boost::replace_all(message, "\n", "\\n");
     boost::replace_all(message, std::string_view("\0", 1), "\\0");
     const log4cxx::LevelPtr levelObject = log4cxx::Level::toLevel(level);
     if (!levelObject) {

@@ -1,7 +1,8 @@
 #include "host/utils/Text.h"
 
 #include <climits>
-#include <string_view>
+
+#include <boost/locale/utf.hpp>
 
 namespace utils {
 namespace {
@@ -29,6 +30,17 @@ std::string format(const char* pattern, const std::string& argument) {
     result.reserve(text.size() + argument.size());
     result.append(text.substr(0, at)).append(argument).append(text.substr(at + kPlaceholder.size()));
     return result;
+}
+
+bool isUtf8(std::string_view text) {
+    namespace utf = boost::locale::utf;
+    for (auto next = text.begin(); next != text.end();) {
+        const utf::code_point character = utf::utf_traits<char>::decode(next, text.end());
+        if (character == utf::illegal || character == utf::incomplete) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace utils

@@ -3,6 +3,7 @@
 #include <QString>
 #include <locale>
 #include <string>
+#include <string_view>
 
 #include <boost/format.hpp>
 
@@ -16,6 +17,8 @@ std::string format(const char* pattern, const Arguments&... arguments) {
 
 // The same. A pattern with nothing but one "%1%" is filled without the cost of a stream: every order shows one.
 std::string format(const char* pattern, const std::string& argument);
+
+bool isUtf8(std::string_view text);
 
 }  // namespace utils
 

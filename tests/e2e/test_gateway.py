@@ -255,9 +255,10 @@ class Program(GatewayTest):
         self.assertIn("--help", self.refusal([HOST]))
         self.assertIn("--config FILE", subprocess.check_output([HOST, "--help"], text=True))
 
-    def test_an_address_in_use_is_refused(self):
+    def test_a_state_folder_or_an_address_in_use_is_refused(self):
         self.start()
-        self.config.update(listenAddress=self.address, logLevel="warn")
+        self.assertIn("is using this stateDir", self.refusal(self.command()))
+        self.config["listenAddress"] = self.address
         self.assertIn(f"{self.address}: Address already in use", self.refusal(self.command()))
 
     def test_connections_are_cheap_and_leave_nothing_behind(self):

@@ -199,6 +199,34 @@ TEST_F(RPCServerTest, ASlowRequestHoldsUpOnlyItsOwnConnectionAndItsEnd) {
     EXPECT_TRUE(hasEnded(1));
 }
 
+TEST_F(RPCServerTest, BusyClientsTakeTurnsWithTheOthers) {
+    constexpr int kRequests = 4 * 40;
+    WireClient other = connect().first;
+    std::atomic<int> served{0};
+    std::atomic<int> servedBeforeOther{-1};
+    serve = [&](const BSONObj& body, long long, const ConnectionPtr&) {
+        if (body["function"].str() != "slow") {
+            servedBeforeOther = served.load();
+        } else if (++served; servedBeforeOther < 0) {
+            // Stands for work that outlasts a turn; the test does not wait on it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return body;
+    };
+    std::string burst;
+    for (int i = 0; i < kRequests / 4; ++i) {
+        burst += requestBytes(i, "slow");
+    }
+    std::vector<WireClient> busy;
+    for (int i = 0; i < 4; ++i) {
+        busy.emplace_back(server->listenAddress()).sendBytes(burst);
+    }
+    ASSERT_TRUE(eventually([&] { return served >= 8; }));
+    other.sync();
+    EXPECT_LT(servedBeforeOther, kRequests / 2);
+    stop();
+}
+
 TEST_F(RPCServerTest, MessagesFromManyThreadsArriveWholeAndInEachThreadsOrder) {
     auto [client, end] = connect();
     inParallel(4, [connection = end](int thread) {

@@ -34,7 +34,7 @@ TEST(Log, ALineThatIsOffEvaluatesNothing) {
 
 TEST(Log, AFreeFunctionWritesChineseIntactOrHandsItToTheHostsWriter) {
     const LogCapture log(utils::kLogInfo);
-    LOG_AT_LEVEL(utils::kLogInfo, "账号%1%, %2%", "未登录 %2%", std::string("a\0b", 3));
+    LOG_AT_LEVEL(utils::kLogInfo, "账号%1%, %2%", "未登录 %2%", std::string("a\0b\n", 4));
 
     std::string handedOver;
     utils::CLogCenter& center = *utils::CSingletonT<utils::CLogCenter>::instance();
@@ -42,7 +42,7 @@ TEST(Log, AFreeFunctionWritesChineseIntactOrHandsItToTheHostsWriter) {
     LOG_AT_LEVEL(utils::kLogInfo, "later");
     center.setAsyncWriter({});
 
-    EXPECT_EQ(log.text(), "[TestBody] 账号未登录 %2%, a\\0b\n");
+    EXPECT_EQ(log.text(), "[TestBody] 账号未登录 %2%, a\\0b\\n\n");
     EXPECT_THAT(handedOver, MatchesRegex(R"(\[[0-9]+\] \[[0-9:]{8}\.[0-9]{3}\] \[TestBody\] later)"));
 }
 

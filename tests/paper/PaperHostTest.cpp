@@ -86,5 +86,29 @@ TEST(PaperOrders, FillRestOrAreRefused) {
               0);
 }
 
+TEST(PaperOrders, APortfolioIsSoldOnceWhenItsRemovalsRace) {
+    PaperConfig config(1);
+    constexpr int kPortfolios = 200;
+    for (int key = 0; key <= kPortfolios; ++key) {
+        config.portfolios.push_back({key, "", {{config.accounts[0].info, config.instruments[0], 1}}});
+    }
+    const paper::PaperHost host(config);
+    std::atomic<int> arrived{0};
+    inParallel(4, [&](int) {
+        WireClient client(host.listenAddress());
+        for (int key = 0; key < kPortfolios; ++key) {
+            for (++arrived; arrived < 4 * (key + 1);) {
+                std::this_thread::yield();
+            }
+            client.call("removePortfolio", BSON("portfolioKeyNumber" << key));
+        }
+    });
+    EXPECT_EQ(WireClient(host.listenAddress())
+                  .call("holding", BSON("accountName"
+                                        << "1001"))["total"]
+                  .Int(),
+              1);
+}
+
 }  // namespace
 }  // namespace test

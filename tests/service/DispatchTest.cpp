@@ -87,6 +87,8 @@ TEST_F(Dispatch, NeverGuessesAtAnArgument) {
         BSON("price"
              << "3500"),
         BSON("market" << 1),
+        BSON("interfaceIdRef"
+             << "\xff"),
     };
     for (const BSONObj& bad : badFields) {
         expectFailure("trade",
