@@ -3,6 +3,8 @@
 #include <ctime>
 #include <future>
 
+#include <malloc.h>
+
 #include <boost/make_shared.hpp>
 
 #include "host/client/Environment.h"
@@ -38,6 +40,11 @@ struct TaskCenter : qzservice::ITaskCenter {
 }  // namespace
 
 PaperHost::PaperHost(const Config& config) : m_data(boost::make_shared<qzservice::CDataCenter>(config.tradingDay)) {
+    // Without the first, a worker's heap grows by one system call for each page as the orders pile up. Without the
+    // second, every large answer is built in pages that must be mapped afresh.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
     m_services.add<KD::CConfig>(config.listenAddress);
     m_services.add<SystemClock>();
     m_services.add<LogWindow>();

@@ -6,8 +6,6 @@
 #include <csignal>
 #include <iostream>
 
-#include <malloc.h>
-
 #include <boost/asio/io_service.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <log4cxx/consoleappender.h>
@@ -65,8 +63,6 @@ void serve(const std::string& configPath) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     // Losing the reader of the log is no reason to drop the clients.
     std::signal(SIGPIPE, SIG_IGN);
-    // Orders pile up all day: without this, a worker's heap grows by one system call for each page.
-    mallopt(M_TOP_PAD, 64 << 20);
 
     const paper::Config config = paper::readConfig(configPath);
     if (!config.listenAddress.empty()) {
