@@ -8,7 +8,6 @@
 
 #include "host/utils/Numbers.h"
 #include "host/utils/Time.h"
-#include "paper/RecordMemory.h"
 
 using namespace qzservice;
 
@@ -59,9 +58,9 @@ CPositionIdentity positionOf(const COrderDetail& order) {
 template <class Plain, class Futures>
 boost::shared_ptr<Plain> makeRecordFor(const AccountPtr& account, const std::string& tradingDay) {
     if (account->brokerType != kBrokerFutures) {
-        return makeRecord<Plain>();
+        return boost::make_shared<Plain>();
     }
-    auto record = makeRecord<Futures>();
+    auto record = boost::make_shared<Futures>();
     record->tradingDay = tradingDay;
     return record;
 }
@@ -70,7 +69,7 @@ boost::shared_ptr<Plain> makeRecordFor(const AccountPtr& account, const std::str
 boost::shared_ptr<COrderDetail> withStatus(const COrderDetail& order, EEntrustStatus status) {
     const auto* futures = dynamic_cast<const CFtOrderDetail*>(&order);
     const boost::shared_ptr<COrderDetail> copy =
-        futures ? makeRecord<CFtOrderDetail>(*futures) : makeRecord<COrderDetail>(order);
+        futures ? boost::make_shared<CFtOrderDetail>(*futures) : boost::make_shared<COrderDetail>(order);
     copy->orderStatus = status;
     return copy;
 }
@@ -129,8 +128,9 @@ void Book::openPortfolio(const Portfolio& portfolio) {
 }
 
 Book::Command Book::draft(const std::vector<CCodeOrderParam>& orders, const std::string& remark) const {
-    Command command{makeRecord<CCommandInfo>(), makeRecord<COrderCommand>(), makeRecord<CTaskDetail>(), {}};
-    command.task->taskInfo = makeRecord<CTaskInfo>();
+    Command command{
+        boost::make_shared<CCommandInfo>(), boost::make_shared<COrderCommand>(), boost::make_shared<CTaskDetail>(), {}};
+    command.task->taskInfo = boost::make_shared<CTaskInfo>();
     command.info->remark = command.record->remark = command.task->taskInfo->remark = remark;
     for (const CCodeOrderParam& param : orders) {
         command.orders.emplace_back(draftOrder(param)).record->commandInfo = command.info;
@@ -198,8 +198,8 @@ bool Book::cancel(int commandId, Changes& changes) {
             publish(order.record->account, order.number, order.record, changes);
         }
     }
-    command.record = makeRecord<COrderCommand>(*command.record);
-    command.task = makeRecord<CTaskDetail>(*command.task);
+    command.record = boost::make_shared<COrderCommand>(*command.record);
+    command.task = boost::make_shared<CTaskDetail>(*command.task);
     settle(command, changes);
     return true;
 }

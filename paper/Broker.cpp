@@ -1,7 +1,8 @@
 #include "paper/Broker.h"
 
+#include <boost/make_shared.hpp>
+
 #include "host/utils/Log.h"
-#include "paper/RecordMemory.h"
 #include "paper/Split.h"
 
 using namespace qzservice;
@@ -62,7 +63,7 @@ void Broker::place(const Batch& batch, Complete complete) {
     changes.reserve(batch.orders.size() + 2);
     const std::lock_guard lock(m_mutex);
     const int commandId = m_book.place(std::move(command), changes);
-    const TaskPtr& task = m_tasks.emplace_back(makeRecord<Task>(*this, commandId));
+    const TaskPtr& task = m_tasks.emplace_back(boost::make_shared<Task>(*this, commandId));
     report([complete = std::move(complete), commandId, task] { complete(commandId, task); }, std::move(changes));
 }
 
