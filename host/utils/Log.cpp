@@ -10,6 +10,18 @@
 log4cxx::LoggerPtr g_QZStdLogger;
 
 namespace utils {
+namespace {
+
+// log4cxx makes each level object on first use, behind a guard that the thread sanitizer cannot see. Made while this
+// library loads, they are there before any thread that logs.
+[[maybe_unused]] const bool kLevelsMade = [] {
+    for (const int level : {kLogDebug, kLogInfo, kLogWarn}) {
+        log4cxx::Level::toLevel(level);
+    }
+    return true;
+}();
+
+}  // namespace
 
 template class CSingletonT<CLogCenter>;
 
