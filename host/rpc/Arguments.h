@@ -14,6 +14,11 @@
 
 namespace qzservice {
 
+// The body of the error answer for an argument that cannot be taken.
+inline bson::BSONObj badArgument(std::string_view name) {
+    return net::errorDocument("bad argument: " + std::string(name));
+}
+
 // Reads `document` into `fields` in one pass. A missing field keeps its value and an unknown one is ignored.
 // Throws the body of the error answer for a value that does not fit.
 template <class... T>
@@ -89,7 +94,7 @@ void readArguments(const bson::BSONObj& document, const utils::Field<T>&... fiel
         const bson::BSONElement element = elements.next();
         const std::string_view name(element.fieldName(), element.fieldNameSize() - 1);
         if (((name == fields.name && !readValue(element, fields.value)) || ...)) {
-            throw net::errorDocument("bad argument: " + std::string(name));
+            throw badArgument(name);
         }
     }
 }

@@ -61,9 +61,19 @@ struct Call {
     QZError error{};
 };
 
+// For the operations that pass the flag on. It reaches every client of the account as a text of one byte, and beyond
+// ASCII that is not UTF-8: their BSON readers would reject every message that holds the order.
+void checkHedgeFlag(const CTradeParam& order) {
+    constexpr int kLastAsciiCode = 127;
+    if (order.hedgeFlag < 0 || order.hedgeFlag > kLastAsciiCode) {
+        throw badArgument("hedgeFlag");
+    }
+}
+
 BSONObj trade(Call& call) {
     CTradeParam order;
     call.read(Field{"order", order});
+    checkHedgeFlag(order);
     return call.answerIf(call.run(&Stub::trade, order, call.error));
 }
 
@@ -152,6 +162,7 @@ BSONObj orderFromDll(Call& call) {
     CTradeParam order;
     BSONObj request;
     call.read(Field{"order", order}, Field{"request", request});
+    checkHedgeFlag(order);
     return call.run(&Stub::orderFromDll, order, request, call.error) ? resultAnswer(call.error, kNoResult) : BSONObj();
 }
 

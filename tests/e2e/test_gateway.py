@@ -26,21 +26,23 @@ class Client(Connection):
         self.kept = []
 
     def wait_for(self, wanted):
-        """The body of the first message, kept or new, that `wanted` accepts."""
+        """The first message, kept or new, that `wanted` accepts."""
         while not any(map(wanted, self.kept)):
             self.kept.append(self.receive())
         message = next(filter(wanted, self.kept))
         self.kept.remove(message)
-        return message["body"]
+        return message
 
-    def answer(self, seq):
-        return self.wait_for(lambda message: message.get("seq") == seq)
+    def answer(self, seq, status=0):
+        message = self.wait_for(lambda message: message.get("seq") == seq)
+        assert message["status"] == status, message
+        return message["body"]
 
     def call(self, function, /, **param):
         return self.answer(self.send(function, **param))
 
     def push(self, func):
-        return self.wait_for(lambda message: message["body"].get("func") == func)
+        return self.wait_for(lambda message: message["body"].get("func") == func)["body"]
 
 
 class GatewayTest(unittest.TestCase):
@@ -151,12 +153,39 @@ class Clients(GatewayTest):
     def test_ctp_client_on_the_task_route(self):
         self.ctp_session(200, ["done", "cancelled", "refused"])
 
+    def test_one_clients_hedge_flag_cannot_blind_another(self):
+        self.start()
+        sender, other = self.connect(), self.connect()
+        ids = dict(brokerId="9999", userId="1001")
+        for client in sender, other:
+            self.ok(client.call("login", **ids))
+        order = dict(accountName="futures", market="SHFE", instrumentCode="rb2705", priceType=11, price=3000, volume=1,
+                     interfaceIdRef="9999____1001&1&1")
+
+        placed = []
+        for function, flag, reported in [  # None: refused
+                ("orderFromDll", 200, None), ("orderFromDll", -1, None), ("orderFromDll", 256 + ord("1"), None),
+                ("orderFromDll", ord("3"), "3"), ("orderFromDll", 0, ""),
+                ("trade", 128, None), ("trade", 255, None), ("trade", -256, None), ("trade", 127, "\x7f"),
+                ("placeCommands", 200, "1")]:
+            with self.subTest(function=function, flag=flag):
+                seq = sender.send(function, order={**order, "hedgeFlag": flag})
+                if reported is None:
+                    self.assertEqual(sender.answer(seq, status=1), {"errmsg": "bad argument: hedgeFlag"})
+                else:
+                    self.ok(sender.answer(seq))
+                    self.assertEqual(other.push("OnRtnOrder")["param"]["param"]["CombHedgeFlag"], reported)
+                    placed.append(reported)
+                orders = self.ok(other.call("queryFromDll", queryType=0, **ids))["result"]["datas"]
+                self.assertEqual([data["CombHedgeFlag"] for data in orders], placed)
+                self.assertEqual(other.kept, [])
+
     def test_quotes_repeat(self):
         self.start()
         client = self.connect()
         self.assertEqual(client.call("subPrice", codes=["SH.600000"]), {"errors": [SUCCESS]})
         for _ in range(3):
-            quote = client.wait_for(lambda message: message.get("push") == "pushDepthMarketData")
+            quote = client.wait_for(lambda message: message.get("push") == "pushDepthMarketData")["body"]
             self.assertEqual((quote["market"], quote["instrumentCode"], quote["quotePrice"]), ("SH", "600000", 10.5))
         self.assertEqual(client.call("unsubPrice", codes=["SH.600000"]), {"errors": [SUCCESS]})
 
